@@ -36,6 +36,8 @@ class HttpClientTest : public ::testing::Test {
         } else if (target.starts_with("/to/")) {
             connection.write(
                 httpAnswer("301 Moved Permanently", "moved", "Location: " + target.substr(4) + "\r\n"));
+        } else if (target == "/proxy-redirect") {
+            connection.write(httpAnswer("305 Use Proxy", "", "Location: /file\r\n"));
         } else if (target == "/silent") {
             connection.hang();
         } else if (target == "/stops") {
@@ -53,6 +55,10 @@ class HttpClientTest : public ::testing::Test {
             connection.reset();
         } else if (target == "/nothing") {
             return;
+        } else if (target == "/cut-status") {
+            connection.write("HTTP/1.1 20");
+        } else if (target == "/reset-at-once") {
+            connection.reset();
         } else if (target == "/garbage") {
             connection.write("this is no HTTP\r\n\r\n");
         } else if (target == "/packed") {
@@ -71,9 +77,8 @@ class HttpClientTest : public ::testing::Test {
         }
     }
 
-    HttpAnswer get(const std::string& url, HttpRedirects redirects = HttpRedirects::anyHost,
-                   std::optional<HttpProxy> proxy = std::nullopt) {
-        return client.get({url, folder.path() / "body", redirects, std::move(proxy)});
+    HttpAnswer get(const std::string& url, std::optional<HttpProxy> proxy = std::nullopt) {
+        return client.get({url, folder.path() / "body", std::move(proxy)});
     }
     HttpAnswer getHere(const std::string& target) { return get(server.url(target)); }
     std::string body() const { return folder.read("body"); }
@@ -110,29 +115,54 @@ TEST_F(HttpClientTest, AnyStatusIsAnAnswerWithItsWordsAndBody) {
     EXPECT_EQ(getHere("/status/204").status, 204);
 }
 
-TEST_F(HttpClientTest, RedirectsAreFollowedAsTheRequestSays) {
-    EXPECT_EQ(getHere("/to//file").status, 200);
-    EXPECT_EQ(body(), "content") << "not the page that told of it";
-    const std::string elsewhere = "http://localhost:" + std::to_string(server.port()) + "/file";
-    EXPECT_EQ(getHere("/to/" + elsewhere).status, 200);
-    EXPECT_EQ(body(), "content");
-    const HttpAnswer stayed = get(server.url("/to/" + elsewhere), HttpRedirects::sameHost);
-    EXPECT_EQ(stayed.failure, HttpFailure::none);
-    EXPECT_EQ(stayed.status, 301);
-    EXPECT_TRUE(stayed.leadsToOtherHost);
-    EXPECT_NE(stayed.text.find("localhost"), std::string::npos) << stayed.text;
-    EXPECT_EQ(get(server.url("/to/" + server.url("/file")), HttpRedirects::sameHost).status, 200);
+TEST_F(HttpClientTest, RedirectsAreToldAndNotFollowed) {
+    const HttpAnswer within = getHere("/to//file?x");
+    EXPECT_EQ(within.failure, HttpFailure::none);
+    EXPECT_EQ(within.status, 301);
+    EXPECT_EQ(within.location, server.url("/file?x"));
+    EXPECT_EQ(body(), "moved");
+    EXPECT_EQ(getHere("/to/ftp://else.example/x").location, "ftp://else.example/x");
+    EXPECT_EQ(getHere("/to/http://me:secret@else.example/x").location, "http://else.example/x");
+    EXPECT_EQ(getHere("/proxy-redirect").location, "") << "305";
+    EXPECT_EQ(getHere("/file").location, "");
+    EXPECT_EQ(server.requests().size(), 5U);
 }
 
-TEST_F(HttpClientTest, RedirectsThatLeadNowhereAreFailures) {
-    for (const std::string target : {"file:///etc/passwd", "ftp://127.0.0.1/x", "javascript:1"}) {
-        EXPECT_EQ(getHere("/to/" + target).failure, HttpFailure::redirect) << target;
+TEST_F(HttpClientTest, AnAddressIsAskedOnceHoweverTheServerBreaksOff) {
+    // Over a new connection and over one that served before.
+    for (const bool isUsed : {false, true}) {
+        for (const std::string target : {"/nothing", "/reset", "/cut-status", "/reset-at-once"}) {
+            QtHttpClient fresh("Vantrace/1", {1000ms, 3000ms, 1'000'000});
+            if (isUsed) fresh.get({server.url("/file"), folder.path() / "body", {}});
+            const std::size_t before = server.requests().size();
+            const HttpAnswer answer = fresh.get({server.url(target), folder.path() / "body", {}});
+            EXPECT_EQ(answer.failure, HttpFailure::closed) << target << ": " << answer.text;
+            EXPECT_TRUE(answer.mayHaveArrived) << target;
+            EXPECT_EQ(server.requests().size() - before, 1U) << target;
+        }
     }
-    HttpServer circle([](const HttpServer::Request&, Connection& connection) {
-        connection.write(httpAnswer("302 Found", "", "Location: /again\r\n"));
+}
+
+TEST_F(HttpClientTest, AProxyIsToldWhoAsksWhenItWantsToKnow) {
+    // "me:secret" in base 64.
+    const HttpServer guarded([](const HttpServer::Request& request, Connection& connection) {
+        const bool isKnown = request.head.find("Basic bWU6c2VjcmV0") != std::string::npos;
+        connection.write(isKnown ? httpAnswer("200 OK", "content")
+                                 : httpAnswer("407 Proxy Authentication Required", "",
+                                              "Proxy-Authenticate: Basic realm=\"x\"\r\n"));
     });
-    EXPECT_EQ(get(circle.url("/")).failure, HttpFailure::redirect);
-    EXPECT_EQ(circle.requests().size(), 11U);
+    const HttpAnswer answer =
+        get("http://nobody.invalid/page", HttpProxy{"127.0.0.1", guarded.port(), "me", "secret"});
+    EXPECT_EQ(answer.failure, HttpFailure::none) << answer.text;
+    EXPECT_EQ(body(), "content");
+    EXPECT_EQ(get("http://nobody.invalid/", HttpProxy{"127.0.0.1", guarded.port(), "me", "wrong"}).failure,
+              HttpFailure::proxy);
+}
+
+TEST_F(HttpClientTest, TheLimitsOfTheProgramAreHalfAMinuteAndSixtyFourMegabytes) {
+    const HttpLimits limits;
+    EXPECT_EQ(limits.quiet, 30s);
+    EXPECT_EQ(limits.bodyBytes, 64 * 1024 * 1024);
 }
 
 TEST_F(HttpClientTest, AServerThatKeepsWaitingIsLeft) {
@@ -141,6 +171,7 @@ TEST_F(HttpClientTest, AServerThatKeepsWaitingIsLeft) {
         const HttpAnswer answer = getHere(target);
         EXPECT_EQ(answer.failure, HttpFailure::tooSlow) << target;
         EXPECT_TRUE(answer.mayHaveArrived) << target;
+        EXPECT_GE(answer.took, 900ms) << target;
         EXPECT_LT(std::chrono::steady_clock::now() - start, 5s) << target;
     }
 }
@@ -156,8 +187,10 @@ TEST_F(HttpClientTest, ABodyThatBreaksOffIsAFailure) {
 }
 
 TEST_F(HttpClientTest, ABodyBeyondTheLimitIsLeftEarly) {
+    // On a busy machine unpacking takes its time.
+    QtHttpClient patient("Vantrace/1", {20s, 30s, 1'000'000});
     for (const std::string target : {"/large", "/said-large", "/bomb"}) {
-        const HttpAnswer answer = getHere(target);
+        const HttpAnswer answer = patient.get({server.url(target), folder.path() / "body", {}});
         EXPECT_EQ(answer.failure, HttpFailure::tooLarge) << target << ": " << answer.text;
         EXPECT_LE(body().size(), 1'000'000U) << target;
     }
@@ -180,23 +213,32 @@ TEST_F(HttpClientTest, WhatCantBeAskedNeverArrives) {
     EXPECT_EQ(refused.failure, HttpFailure::refused);
     EXPECT_FALSE(refused.mayHaveArrived);
     EXPECT_NE(refused.text, "");
-    EXPECT_EQ(client.get({server.url("/file"), folder.path() / "no" / "body", {}, {}}).failure,
+    EXPECT_EQ(client.get({server.url("/file"), folder.path() / "no" / "body", {}}).failure,
               HttpFailure::file);
 }
 
 TEST_F(HttpClientTest, AProxyIsAskedInTheServersPlace) {
     const HttpProxy proxy{"127.0.0.1", server.port(), "", ""};
-    const HttpAnswer answer = get("http://nobody.invalid/page", HttpRedirects::anyHost, proxy);
+    const HttpServer silent([](const HttpServer::Request&, Connection&) {});
+    const HttpServer guarded([](const HttpServer::Request&, Connection& connection) {
+        connection.write(
+            httpAnswer("407 Proxy Authentication Required", "", "Proxy-Authenticate: Basic realm=\"x\"\r\n"));
+    });
+    const HttpAnswer answer = get("http://nobody.invalid/page", proxy);
     EXPECT_EQ(answer.failure, HttpFailure::none) << answer.text;
     EXPECT_EQ(server.requests().back().target, "http://nobody.invalid/page");
     EXPECT_EQ(server.requests().back().head.find("Proxy-Authorization"), std::string::npos);
-    const HttpAnswer gone =
-        get(server.url("/file"), HttpRedirects::anyHost, HttpProxy{"127.0.0.1", 1, "", ""});
+    const HttpAnswer gone = get(server.url("/file"), HttpProxy{"127.0.0.1", 1, "", ""});
     EXPECT_EQ(gone.failure, HttpFailure::proxy) << gone.text;
     EXPECT_EQ(gone.text, "The proxy 127.0.0.1 takes no connection");
     EXPECT_FALSE(gone.mayHaveArrived);
-    EXPECT_EQ(get(server.url("/file"), HttpRedirects::anyHost, HttpProxy{"nobody.invalid", 1, "", ""}).text,
+    EXPECT_EQ(get(server.url("/file"), HttpProxy{"nobody.invalid", 1, "", ""}).text,
               "The proxy nobody.invalid wasn't found");
+    // One that breaks off may have passed the request on; one that wants another password hasn't.
+    EXPECT_TRUE(
+        get("http://nobody.invalid/page", HttpProxy{"127.0.0.1", silent.port(), "", ""}).mayHaveArrived);
+    EXPECT_FALSE(
+        get("http://nobody.invalid/page", HttpProxy{"127.0.0.1", guarded.port(), "", ""}).mayHaveArrived);
     EXPECT_EQ(getHere("/file").failure, HttpFailure::none) << "and the next one goes without";
 }
 
